@@ -544,8 +544,8 @@ private slots:
                                      << "There is no register typo.sqlite.";
         QTest::newRow("an empty register name") << QStringList{"--register", "", "list"}
                                                 << "--register needs a file name";
-        QTest::newRow("a server") << QStringList{"--register", "postgresql://host/db", "list"}
-                                  << "postgresql://host/db names a database server";
+        QTest::newRow("a password in the URI") << QStringList{"--register", "postgresql://nurse:secret@host/db", "list"}
+                                               << "The connection URI cannot be used: it holds a password";
     }
 
     // Exit status 2 with one line on standard error, nothing on standard output.
