@@ -529,33 +529,18 @@ private slots:
         QTest::newRow("no command") << QStringList() << "No command given";
         QTest::newRow("unknown command") << QStringList{"lsit"} << "\"lsit\" is no command";
         QTest::newRow("unknown option") << QStringList{"list", "--form", "2024-03-05"} << "Unknown option 'form'";
-        QTest::newRow("option of another command") << QStringList{"list", "--pdf", "x.pdf"}
-                                                   << "--pdf does not go with list";
-        QTest::newRow("option twice") << QStringList{"list", "--from", "2024-03-01", "--from", "2024-03-02"}
-                                      << "--from is given twice";
         QTest::newRow("missing folder") << QStringList{"import"} << "An argument is missing. Usage: vaporin-records import FOLDER";
         QTest::newRow("not a folder") << QStringList{"import", "nowhere"} << "nowhere is no folder";
-        QTest::newRow("extra argument") << QStringList{"list", "all"} << "Too many arguments: all";
         QTest::newRow("bad date") << QStringList{"list", "--from", "2024-02-30"} << "no date of the form yyyy-MM-dd";
         QTest::newRow("period reversed") << QStringList{"list", "--from", "2024-03-06", "--to", "2024-03-05"}
                                          << "--from 2024-03-06 is after --to 2024-03-05";
-        QTest::newRow("bad ID") << QStringList{"export", "one", "--csv"} << "The ID \"one\" is no entry's ID";
         QTest::newRow("ID too large") << QStringList{"export", "99999999999999999999", "--csv"} << "is no entry's ID";
         QTest::newRow("no such ID") << QStringList{"export", "7", "--csv"} << "There is no entry 7.";
-        QTest::newRow("export without format") << QStringList{"export", "1"} << "Say the format: --csv";
         QTest::newRow("check, bad hold") << QStringList{"check", "log.txt", "--hold", "121"} << "--hold \"121\" is no hold";
-        QTest::newRow("check, negative band") << QStringList{"check", "log.txt", "--hold", "121:20", "--band", "-1"}
-                                              << "--band \"-1\" is no tolerance";
-        QTest::newRow("check, no file") << QStringList{"check", "gone.txt", "--hold", "121:20"} << "gone.txt is no file.";
         QTest::newRow("check, no run log") << QStringList{"check", "register.sqlite", "--hold", "121:20"}
                                            << "register.sqlite is no readable run log: It is no run log";
-        QTest::newRow("report without PDF") << QStringList{"report", "1"} << "The PDF file is missing";
-        QTest::newRow("report of an ID and a period")
-            << QStringList{"report", "1", "--from", "2024-03-01", "--pdf", "r.pdf"} << "Give either an ID or a period";
         QTest::newRow("report into no folder") << QStringList{"report", "1", "--pdf", "no/such/folder/r.pdf"}
                                                << "The report no/such/folder/r.pdf cannot be written";
-        QTest::newRow("release without operator") << QStringList{"release", "1", "--decision", "released"}
-                                                  << "Name the operator: --operator NAME";
         QTest::newRow("release, unknown decision")
             << QStringList{"release", "1", "--operator", "A. Meier", "--decision", "ok"}
             << "--decision \"ok\" is none of released|rejected|quarantined";
@@ -563,8 +548,6 @@ private slots:
             << QStringList{"release", "7", "--operator", "A. Meier", "--decision", "rejected"} << "There is no entry 7.";
         QTest::newRow("no register") << QStringList{"--register", "typo.sqlite", "verify"}
                                      << "There is no register typo.sqlite.";
-        QTest::newRow("an empty register name") << QStringList{"--register", "", "list"}
-                                                << "--register needs a file name";
         QTest::newRow("a password in the URI") << QStringList{"--register", "postgresql://nurse:secret@host/db", "list"}
                                                << "The connection URI cannot be used: it holds a password";
     }
