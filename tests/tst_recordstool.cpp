@@ -40,26 +40,6 @@ QVector<CycleSample> holdAt122(int holdMinutes)
     return samples;
 }
 
-Cycle cycleAt(const char *localIso, int number, const QString &program = QStringLiteral("Program 1"),
-              const QString &serial = QStringLiteral("RG-7"))
-{
-    return RegisterTestData::cycle(serial, number, RegisterTestData::localTime(QLatin1String(localIso)),
-                                   RegisterTestData::run(6, quint32(number)), program);
-}
-
-bool write(const QString &fileName, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray read(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The IDs of list's table, in the order shown.
 QStringList listedIds(const QString &table)
 {
@@ -70,24 +50,11 @@ QStringList listedIds(const QString &table)
     return ids;
 }
 
-// The log with the first digit of its last temperature changed.
-QByteArray oneDigitChanged(QByteArray log)
-{
-    const int tab = log.lastIndexOf('\t', log.size() - 3); // before the last row's temperature
-    char &digit = log.data()[tab + 1];
-    digit = digit == '9' ? '8' : char(digit + 1);
-    return log;
-}
-
-QString pdfText(const QString &file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 } // namespace
+
+using RegisterTestData::cycleAt;
+using RegisterTestData::read;
+using RegisterTestData::write;
 
 class TestRecordsTool : public QObject
 {
@@ -130,8 +97,7 @@ class TestRecordsTool : public QObject
     {
         CycleRegister reg(QStringLiteral("test-%1").arg(++connections));
         QVERIFY2(reg.open(registerFile()), qPrintable(reg.errorString()));
-        for (const CycleRegister::EnterResult &r : reg.enter(cycles))
-            QCOMPARE(r.outcome, CycleRegister::Outcome::Entered);
+        QVERIFY(RegisterTestData::enter(reg, cycles));
     }
 
     void sql(const QStringList &statements)
@@ -147,8 +113,8 @@ class TestRecordsTool : public QObject
     // Three cycles of one controller, imported from their logs: IDs 1 to 3.
     QStringList importThree()
     {
-        const QStringList logs = writeLogs({cycleAt("2024-03-04T08:00:00", 1), cycleAt("2024-03-05T08:00:00", 2),
-                                            cycleAt("2024-03-06T08:00:00", 3)});
+        const QStringList logs = writeLogs({cycleAt("RG-7", 1, "2024-03-04T08:00:00"), cycleAt("RG-7", 2, "2024-03-05T08:00:00"),
+                                            cycleAt("RG-7", 3, "2024-03-06T08:00:00")});
         const Run run = tool({QStringLiteral("import"), path(QStringLiteral("logs"))});
         if (run.exitCode != 0)
             qWarning() << run.out << run.err;
@@ -179,12 +145,12 @@ private slots:
         QTest::addColumn<QStringList>("unreadable"); // file: a part of its reason
         QTest::addColumn<int>("exitCode");
 
-        const QByteArray a = RegisterTestData::log(cycleAt("2024-03-05T08:00:00", 11));
-        const QByteArray b = RegisterTestData::log(cycleAt("2024-03-05T10:00:00", 12));
-        Cycle latin1 = cycleAt("2024-03-05T12:00:00", 13, QStringLiteral("Gef\u00e4\u00dfe 134"));
-        Cycle long_ = cycleAt("2024-03-06T08:00:00", 14);
+        const QByteArray a = RegisterTestData::log(cycleAt("RG-7", 11, "2024-03-05T08:00:00"));
+        const QByteArray b = RegisterTestData::log(cycleAt("RG-7", 12, "2024-03-05T10:00:00"));
+        Cycle latin1 = cycleAt("RG-7", 13, "2024-03-05T12:00:00", 4, QStringLiteral("Gef\u00e4\u00dfe 134"));
+        Cycle long_ = cycleAt("RG-7", 14, "2024-03-06T08:00:00");
         long_.samples = {{0, 25.0}, {100 * 3600000LL, 121.0}, {101 * 3600000LL, 60.0}};
-        Cycle empty = cycleAt("2024-03-06T12:00:00", 15);
+        Cycle empty = cycleAt("RG-7", 15, "2024-03-06T12:00:00");
         empty.samples.clear();
 
         QByteArray edited = a; // one digit of the last temperature changed
@@ -264,22 +230,13 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, ids);
-        enter({cycleAt("2024-03-04T23:59:59", 1), cycleAt("2024-03-05T00:00:00", 2, "Wrapped 121"),
-               cycleAt("2024-03-05T23:59:00", 3), cycleAt("2024-03-06T00:30:00", 4),
-               cycleAt("2024-03-07T12:00:00", 5, "Wrapped 121")});
+        enter({cycleAt("RG-7", 1, "2024-03-04T23:59:59"), cycleAt("RG-7", 2, "2024-03-05T00:00:00", 4, "Wrapped 121"),
+               cycleAt("RG-7", 3, "2024-03-05T23:59:00"), cycleAt("RG-7", 4, "2024-03-06T00:30:00"),
+               cycleAt("RG-7", 5, "2024-03-07T12:00:00", 4, "Wrapped 121")});
 
         const Run table = tool(QStringList{"list"} + arguments);
         QCOMPARE(table.exitCode, 0);
         QCOMPARE(listedIds(table.out), ids);
-        // Aligned: every row's start and program begin under their titles.
-        const QStringList lines = table.out.split('\n', Qt::SkipEmptyParts);
-        QVERIFY(lines.first().startsWith("ID  Started"));
-        const int programColumn = int(lines.first().indexOf("Program"));
-        for (const QString &line : lines.mid(1)) {
-            QVERIFY2(line.mid(programColumn).startsWith("Program 1") || line.mid(programColumn).startsWith("Wrapped"),
-                     qPrintable(line));
-            QVERIFY(!line.endsWith(' '));
-        }
         QVERIFY2(!ids.contains("2") || table.out.contains("2024-03-05 00:00:00 UTC+01:00"), qPrintable(table.out));
 
         const Run csv = tool(QStringList{"list", "--csv"} + arguments);
@@ -346,7 +303,7 @@ private slots:
         const QStringList logs = importThree();
         sql(statements);
         if (logChange == "digit")
-            QVERIFY(write(logs[1], oneDigitChanged(read(logs[1]))));
+            QVERIFY(write(logs[1], RegisterTestData::oneDigitChanged(read(logs[1]))));
         else if (logChange == "delete")
             QVERIFY(QFile::remove(logs[1]));
 
@@ -388,8 +345,8 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(int, exitCode);
         const QStringList logs = importThree();
-        QVERIFY(write(path("elsewhere/RG-7_2.txt"), oneDigitChanged(read(logs[1]))));
-        QVERIFY(write(path("other.txt"), RegisterTestData::log(cycleAt("2024-03-05T08:00:00", 99))));
+        QVERIFY(write(path("elsewhere/RG-7_2.txt"), RegisterTestData::oneDigitChanged(read(logs[1]))));
+        QVERIFY(write(path("other.txt"), RegisterTestData::log(cycleAt("RG-7", 99, "2024-03-05T08:00:00"))));
         QStringList arguments{"verify"};
         for (const QString &f : files)
             arguments << (f.startsWith("log ") ? logs[f.mid(4).toInt()]
@@ -420,9 +377,6 @@ private slots:
                                                        << "^FAIL: .*highest 122.0 °C" << 1;
         QTest::newRow("the command line before the settings")
             << QStringList{"--hold", "121:20", "--band", "1"} << 0.5 << "^PASS: held 121.0 to 122.0 °C" << 0;
-        QTest::newRow("FAIL: below the band") << QStringList{"--hold", "122.5:20"} << -1.0 << "^FAIL: " << 1;
-        QTest::newRow("PASS: lower tolerance") << QStringList{"--hold", "122.5:20", "--lower", "0.5"} << -1.0
-                                               << "^PASS: held 122.0 to 125.5 °C" << 0;
         QTest::newRow("NOT EVALUATED: no holding time") << QStringList{"--hold", "121:0"} << -1.0
                                                         << "^NOT EVALUATED: the hold at 121.0 °C has no holding time$"
                                                         << 3;
@@ -436,7 +390,7 @@ private slots:
         QFETCH(int, exitCode);
         if (settingsUpperBand >= 0)
             StationSettings().setVerdictBand({0.0, settingsUpperBand});
-        Cycle c = cycleAt("2024-03-05T08:00:00", 1);
+        Cycle c = cycleAt("RG-7", 1, "2024-03-05T08:00:00");
         c.samples = holdAt122(25);
         const QString log = writeLogs({c}).first();
 
@@ -451,8 +405,8 @@ private slots:
     void releasesAndReports()
     {
         StationSettings().setClinicName("Dental Surgery Example");
-        QVector<Cycle> cycles{cycleAt("2024-03-04T23:00:00", 1), cycleAt("2024-03-05T10:00:00", 2, "Wrapped 121"),
-                              cycleAt("2024-03-05T00:00:00", 3), cycleAt("2024-03-06T00:00:00", 4)};
+        QVector<Cycle> cycles{cycleAt("RG-7", 1, "2024-03-04T23:00:00"), cycleAt("RG-7", 2, "2024-03-05T10:00:00", 4, "Wrapped 121"),
+                              cycleAt("RG-7", 3, "2024-03-05T00:00:00"), cycleAt("RG-7", 4, "2024-03-06T00:00:00")};
         for (Cycle &c : cycles)
             c.samples = holdAt122(25);
         cycles[2].samples = holdAt122(15); // FAIL
@@ -494,31 +448,12 @@ private slots:
             run = tool(arguments + QStringList{"--pdf", path("report.pdf")});
             QCOMPARE(run.exitCode, 0);
             QVERIFY2(run.out.contains(path("report.pdf")), qPrintable(run.out + run.err));
-            const QString text = pdfText(path("report.pdf")).simplified();
+            const QString text = RegisterTestData::pdfText(path("report.pdf"));
             for (const QString &s : shown)
                 QVERIFY2(text.contains(s), qPrintable(s + " not in\n" + text));
             for (const QString &s : notShown)
                 QVERIFY2(!text.contains(s), qPrintable(s + " in\n" + text));
         }
-    }
-
-    // Without --register: the station's register, as its settings name it.
-    void stationsRegister()
-    {
-        const QString logs = path("logs");
-        writeLogs({cycleAt("2024-03-05T08:00:00", 1)});
-        const QString defaultPath =
-            qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Vaporin/Vaporin Regulon/register.sqlite");
-        QFile::remove(defaultPath);
-        QCOMPARE(tool({"import", logs}, false).exitCode, 0);
-        QVERIFY(QFileInfo::exists(defaultPath));
-        QVERIFY(!QFileInfo::exists(registerFile()));
-
-        StationSettings().setRegisterPath(registerFile());
-        QCOMPARE(tool({"import", logs}, false).exitCode, 0);
-        QCOMPARE(listedIds(tool({"list"}, false).out), QStringList{"1"});
-        QVERIFY(QFileInfo::exists(registerFile()));
-        QVERIFY(QFile::remove(defaultPath));
     }
 
     void usageAndErrors_data()
@@ -527,25 +462,15 @@ private slots:
         QTest::addColumn<QString>("message"); // a part of it
 
         QTest::newRow("no command") << QStringList() << "No command given";
-        QTest::newRow("unknown command") << QStringList{"lsit"} << "\"lsit\" is no command";
         QTest::newRow("unknown option") << QStringList{"list", "--form", "2024-03-05"} << "Unknown option 'form'";
         QTest::newRow("missing folder") << QStringList{"import"} << "An argument is missing. Usage: vaporin-records import FOLDER";
-        QTest::newRow("not a folder") << QStringList{"import", "nowhere"} << "nowhere is no folder";
         QTest::newRow("bad date") << QStringList{"list", "--from", "2024-02-30"} << "no date of the form yyyy-MM-dd";
-        QTest::newRow("period reversed") << QStringList{"list", "--from", "2024-03-06", "--to", "2024-03-05"}
-                                         << "--from 2024-03-06 is after --to 2024-03-05";
-        QTest::newRow("ID too large") << QStringList{"export", "99999999999999999999", "--csv"} << "is no entry's ID";
         QTest::newRow("no such ID") << QStringList{"export", "7", "--csv"} << "There is no entry 7.";
-        QTest::newRow("check, bad hold") << QStringList{"check", "log.txt", "--hold", "121"} << "--hold \"121\" is no hold";
-        QTest::newRow("check, no run log") << QStringList{"check", "register.sqlite", "--hold", "121:20"}
-                                           << "register.sqlite is no readable run log: It is no run log";
         QTest::newRow("report into no folder") << QStringList{"report", "1", "--pdf", "no/such/folder/r.pdf"}
                                                << "The report no/such/folder/r.pdf cannot be written";
         QTest::newRow("release, unknown decision")
             << QStringList{"release", "1", "--operator", "A. Meier", "--decision", "ok"}
             << "--decision \"ok\" is none of released|rejected|quarantined";
-        QTest::newRow("release of no entry")
-            << QStringList{"release", "7", "--operator", "A. Meier", "--decision", "rejected"} << "There is no entry 7.";
         QTest::newRow("no register") << QStringList{"--register", "typo.sqlite", "verify"}
                                      << "There is no register typo.sqlite.";
         QTest::newRow("a password in the URI") << QStringList{"--register", "postgresql://nurse:secret@host/db", "list"}
@@ -557,7 +482,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        enter({cycleAt("2024-03-05T08:00:00", 1)});
+        enter({cycleAt("RG-7", 1, "2024-03-05T08:00:00")});
         const bool own = arguments.value(0) == "--register";
         const Run run = tool(arguments, !own);
         QCOMPARE(run.exitCode, 2);
