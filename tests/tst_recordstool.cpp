@@ -463,6 +463,55 @@ private slots:
         }
     }
 
+    // The position a report prints is typed back into verify: it holds
+    // while the register does, and catches the newest records removed with
+    // the heads moved back, which nothing in the file itself shows.
+    void printedPositionsWitnessTheRegister_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<bool>("contradicted");
+        QTest::newRow("nothing changed") << QStringList() << false;
+        QTest::newRow("newest entry removed, heads moved back")
+            << QStringList{"DELETE FROM events WHERE cycle_id = 3", "DELETE FROM cycle_samples WHERE cycle_id = 3",
+                           "DELETE FROM verdicts WHERE cycle_id = 3", "DELETE FROM cycles WHERE id = 3",
+                           "UPDATE chain_heads SET chain_seq = 2, entry_hash = (SELECT entry_hash FROM cycles"
+                           " WHERE id = 2)",
+                           "DELETE FROM ledger WHERE chain = 'RG-7' AND seq >= (SELECT seq FROM ledger"
+                           " WHERE kind = 'entry' AND record_id = 3)",
+                           "UPDATE ledger_heads SET seq = (SELECT MAX(seq) FROM ledger WHERE chain = 'RG-7'),"
+                           " link_hash = (SELECT link_hash FROM ledger WHERE chain = 'RG-7' ORDER BY seq DESC LIMIT 1)"
+                           " WHERE chain = 'RG-7'"}
+            << true;
+    }
+    void printedPositionsWitnessTheRegister()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(bool, contradicted);
+        importThree();
+        QCOMPARE(tool({"report", "3", "--pdf", path("cycle.pdf")}).exitCode, 0);
+        QCOMPARE(tool({"report", "--from", "2024-03-04", "--to", "2024-03-06", "--pdf", path("period.pdf")}).exitCode, 0);
+        const QRegularExpression position("(RG-7 #[0-9]+ [0-9a-f]{16})");
+        const QString cycleText = RegisterTestData::pdfText(path("cycle.pdf"));
+        const QRegularExpressionMatch printed = position.match(cycleText);
+        QVERIFY2(printed.hasMatch(), qPrintable(cycleText));
+        const QString witness = printed.captured(1);
+        QCOMPARE(position.match(RegisterTestData::pdfText(path("period.pdf"))).captured(1), witness);
+        QVERIFY(write(path("witnesses.txt"), ("# from the reports\n\n" + witness + "\n").toUtf8()));
+
+        sql(statements);
+        for (const QStringList &arguments :
+             {QStringList{"verify", "--witness", witness}, QStringList{"verify", "--witness-file", path("witnesses.txt")}}) {
+            const Run run = tool(arguments);
+            QCOMPARE(run.exitCode, contradicted ? 1 : 0);
+            QVERIFY2(run.out.contains("1 witness checked"), qPrintable(run.out));
+            QCOMPARE(run.out.contains(QRegularExpression("^CONTRADICTED: The witness " + QRegularExpression::escape(witness),
+                                                         QRegularExpression::MultilineOption)),
+                     contradicted);
+        }
+        // Without the witness, a careful removal of the newest records holds.
+        QCOMPARE(tool({"verify"}).exitCode, 0);
+    }
+
     void usageAndErrors_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -478,6 +527,12 @@ private slots:
         QTest::newRow("release, unknown decision")
             << QStringList{"release", "1", "--operator", "A. Meier", "--decision", "ok"}
             << "--decision \"ok\" is none of released|rejected|quarantined";
+        QTest::newRow("witness, not a position") << QStringList{"verify", "--witness", "RG-7 #3"}
+                                                 << "The witness \"RG-7 #3\" is no register position";
+        QTest::newRow("witness file missing") << QStringList{"verify", "--witness-file", "no-such-file.txt"}
+                                              << "--witness-file \"no-such-file.txt\" cannot be read";
+        QTest::newRow("witness and files") << QStringList{"verify", "--witness", "RG-7 #1 0123456789abcdef", "a.txt"}
+                                           << "Witnesses are checked against the register, not against files";
         QTest::newRow("no register") << QStringList{"--register", "typo.sqlite", "verify"}
                                      << "There is no register typo.sqlite.";
         QTest::newRow("a password in the URI") << QStringList{"--register", "postgresql://nurse:secret@host/db", "list"}
