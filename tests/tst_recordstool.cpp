@@ -471,6 +471,13 @@ private slots:
         QTest::newRow("release, unknown decision")
             << QStringList{"release", "1", "--operator", "A. Meier", "--decision", "ok"}
             << "--decision \"ok\" is none of released|rejected|quarantined";
+        QTest::newRow("release, chemical indicator failed")
+            << QStringList{"release", "1", "--operator", "A. Meier", "--decision", "released", "--ci", "failed",
+                           "--comment", "looked fine"}
+            << "The chemical indicator failed: the load is not sterile and cannot be released.";
+        QTest::newRow("release, biological indicator positive")
+            << QStringList{"release", "1", "--operator", "A. Meier", "--decision", "released", "--bi", "positive"}
+            << "The biological indicator is positive: the load is not sterile";
         QTest::newRow("no register") << QStringList{"--register", "typo.sqlite", "verify"}
                                      << "There is no register typo.sqlite.";
         QTest::newRow("a password in the URI") << QStringList{"--register", "postgresql://nurse:secret@host/db", "list"}
