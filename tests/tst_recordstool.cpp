@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 using Files = QMap<QString, QByteArray>;
@@ -67,9 +69,15 @@ class TestRecordsTool : public QObject
     QString registerFile() const { return path(QStringLiteral("register.sqlite")); }
 
     // The tool on the test's register.
-    Run tool(const QStringList &arguments, bool onRegister = true)
+    // Its standard output into outputFile when one is given.
+    Run tool(const QStringList &arguments, bool onRegister = true,
+             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+             const QString &outputFile = QString())
     {
         QProcess p;
+        p.setProcessEnvironment(environment);
+        if (!outputFile.isEmpty())
+            p.setStandardOutputFile(outputFile);
         p.setWorkingDirectory(dir->path());
         p.start(QStringLiteral(RECORDS_TOOL_PATH),
                 onRegister ? QStringList{QStringLiteral("--register"), registerFile()} + arguments : arguments);
@@ -164,6 +172,10 @@ private slots:
         QTest::newRow("the same cycle with another content")
             << Files{{"a.txt", a}, {"b.txt", edited}} << 1 << 0 << QStringList{"b.txt: the register holds this cycle as entry 1"}
             << QStringList() << 1;
+        QTest::newRow("a file name with a placeholder")
+            << Files{{"a.txt", a}, {"edited%1.txt", edited}} << 1 << 0
+            << QStringList{"edited%1.txt: the register holds this cycle as entry 1 with another log"} << QStringList()
+            << 1;
         QTest::newRow("odd logs: Latin-1 program, beyond 99 hours, no samples")
             << Files{{"latin1.txt", RegisterTestData::log(latin1).replace("Gef\xc3\xa4\xc3\x9f" "e", "Gef\xe4\xdf" "e")},
                      {"long.txt", RegisterTestData::log(long_)},
@@ -210,6 +222,53 @@ private slots:
                 QVERIFY2(lines[i].startsWith(expected[i]), qPrintable(lines[i] + " / " + expected[i]));
         }
         QCOMPARE(listedIds(tool({"list"}).out).size(), imported);
+    }
+
+    void latin1Names_data()
+    {
+        QTest::addColumn<QByteArray>("name"); // under logs/, its bytes on disk
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("file") << QByteArray("Gef\xe4\xdf" "e 134.txt") << QStringLiteral("Gef\u00e4\u00dfe 134.txt");
+        QTest::newRow("folder") << QByteArray("Pr\xfc" "fung/a.txt") << QStringLiteral("Pr\u00fc" "fung/a.txt");
+    }
+
+    // Logs from an older computer whose file names are Latin-1 bytes are
+    // imported and verified under the names they have on disk.
+    void latin1Names()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        const QByteArray file = QFile::encodeName(path("logs/")) + name;
+        std::filesystem::create_directories(std::filesystem::path(file.toStdString()).parent_path());
+        std::ofstream(file.toStdString(), std::ios::binary)
+            << RegisterTestData::log(cycleAt("RG-7", 1, "2024-03-05T08:00:00")).toStdString();
+        QVERIFY(QFile::decodeName(file) != path("logs/") + shown); // not what Qt would name it
+
+        const Run imported = tool({"import", path("logs")});
+        QCOMPARE(imported.exitCode, 0);
+        QVERIFY2(imported.out.startsWith("Imported: 1\n"), qPrintable(imported.out));
+        QVERIFY2(tool({"list", "--csv"}).out.contains("," + path("logs/") + shown + ","), qPrintable(shown));
+        const Run verified = tool({"verify"});
+        QCOMPARE(verified.exitCode, 0);
+        QVERIFY2(verified.out.contains("1 log file: intact."), qPrintable(verified.out));
+
+        // Changed on disk, it is found altered.
+        std::ofstream(file.toStdString(), std::ios::binary | std::ios::app) << "00:00:09\t99.9\t\n";
+        QVERIFY2(tool({"verify"}).out.startsWith("ALTERED: The log " + path("logs/") + shown), qPrintable(shown));
+    }
+
+    // Written by a station whose zone did not skip 02:30 on the day this
+    // zone went to summer time: read as written, not refused.
+    void startThatThisZoneSkips()
+    {
+        const QByteArray log = RegisterTestData::log(cycleAt("RG-7", 21, "2024-03-31T01:30:00"));
+        QVERIFY(log.contains("Time Started: 2024-03-31T01:30:00.000Z"));
+        QVERIFY(write(path("logs/skipped.txt"), QByteArray(log).replace("T01:30:00.000Z", "T02:30:00.000Z")));
+        const Run run = tool({"import", path("logs")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith("Imported: 1\n"), qPrintable(run.out));
+        QVERIFY2(tool({"list"}).out.contains("2024-03-31 02:30:00 UTC+01:00"), qPrintable(tool({"list"}).out));
     }
 
     void list_data()
@@ -512,6 +571,111 @@ private slots:
         QCOMPARE(tool({"verify"}).exitCode, 0);
     }
 
+    void releaseNamesTheAccount_data()
+    {
+        QTest::addColumn<QString>("user"); // $USER; "-" unset
+
+        QTest::newRow("USER unset") << "-";
+        QTest::newRow("USER names someone else") << "Dr. Chief";
+    }
+
+    // The audit trail's user is the account the tool runs as, whatever
+    // $USER says.
+    void releaseNamesTheAccount()
+    {
+        QFETCH(QString, user);
+        QProcess id;
+        id.start(QStringLiteral("id"), {QStringLiteral("-un")});
+        QVERIFY(id.waitForFinished(10000));
+        const QString account = QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed();
+        QVERIFY(!account.isEmpty());
+        enter({cycleAt("RG-7", 1, "2024-03-05T08:00:00")});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("USER"));
+        environment.remove(QStringLiteral("LOGNAME"));
+        if (user != "-")
+            environment.insert(QStringLiteral("USER"), user);
+
+        const Run run = tool({"release", "1", "--operator", "A. Meier", "--decision", "rejected"}, true, environment);
+        QCOMPARE(run.exitCode, 0);
+        CycleRegister reg(QStringLiteral("test-%1").arg(++connections));
+        QVERIFY(reg.open(registerFile()));
+        const std::optional<QVector<Release>> releases = reg.releases(1);
+        QVERIFY(releases && releases->size() == 1);
+        QCOMPARE(releases->first().osUser, account);
+        QCOMPARE(reg.events(1, 1)->first().osUser, account);
+    }
+
+    void outputThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+
+        QTest::newRow("list") << QStringList{"list"};
+        QTest::newRow("list --csv") << QStringList{"list", "--csv"};
+        QTest::newRow("export") << QStringList{"export", "1", "--csv"};
+        QTest::newRow("verify") << QStringList{"verify"};
+    }
+
+    // A full disk is a failure, not a result.
+    void outputThatCannotBeWritten()
+    {
+        QFETCH(QStringList, arguments);
+        if (!QFileInfo::exists("/dev/full"))
+            QSKIP("This system has no /dev/full");
+        enter({cycleAt("RG-7", 1, "2024-03-05T08:00:00")});
+        const Run run = tool(arguments, true, QProcessEnvironment::systemEnvironment(), "/dev/full");
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith("vaporin-records: The output could not be written") && run.err.count('\n') == 1,
+                 qPrintable(run.err));
+    }
+
+    // Without a display, whatever the platform variable says, and with
+    // nothing of the toolkit's own on standard error.
+    void reportWithoutDisplay()
+    {
+        enter({cycleAt("RG-7", 1, "2024-03-05T08:00:00")});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+            environment.remove(name);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        const Run run = tool({"report", "1", "--pdf", path("r.pdf")}, true, environment);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        QVERIFY(RegisterTestData::pdfText(path("r.pdf")).contains("RG-7"));
+    }
+
+    void reportNeverFollowsALink_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("dangling"); // the link points where no file is yet
+
+        const QStringList cycle{"report", "1"};
+        const QStringList period{"report", "--from", "2024-03-05", "--to", "2024-03-05"};
+        QTest::newRow("cycle report, a dangling link") << cycle << true;
+        QTest::newRow("cycle report, a link to a file") << cycle << false;
+        QTest::newRow("period report, a dangling link") << period << true;
+    }
+
+    // A link planted at the report's name is neither followed nor replaced.
+    void reportNeverFollowsALink()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, dangling);
+        enter({cycleAt("RG-7", 1, "2024-03-05T08:00:00")});
+        const QString target = path("elsewhere.pdf");
+        if (!dangling)
+            QVERIFY(write(target, "kept"));
+        QVERIFY(QFile::link(target, path("report.pdf")));
+
+        const Run run = tool(arguments + QStringList{"--pdf", path("report.pdf")});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("report.pdf is a symbolic link"), qPrintable(run.err));
+        QCOMPARE(QFileInfo::exists(target), !dangling);
+        if (!dangling)
+            QCOMPARE(read(target), QByteArray("kept"));
+        QVERIFY(QFileInfo(path("report.pdf")).isSymLink());
+    }
+
     void usageAndErrors_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -533,6 +697,13 @@ private slots:
                                               << "--witness-file \"no-such-file.txt\" cannot be read";
         QTest::newRow("witness and files") << QStringList{"verify", "--witness", "RG-7 #1 0123456789abcdef", "a.txt"}
                                            << "Witnesses are checked against the register, not against files";
+        QTest::newRow("release, chemical indicator failed")
+            << QStringList{"release", "1", "--operator", "A. Meier", "--decision", "released", "--ci", "failed",
+                           "--comment", "looked fine"}
+            << "The chemical indicator failed: the load is not sterile and cannot be released.";
+        QTest::newRow("release, biological indicator positive")
+            << QStringList{"release", "1", "--operator", "A. Meier", "--decision", "released", "--bi", "positive"}
+            << "The biological indicator is positive: the load is not sterile";
         QTest::newRow("no register") << QStringList{"--register", "typo.sqlite", "verify"}
                                      << "There is no register typo.sqlite.";
         QTest::newRow("a password in the URI") << QStringList{"--register", "postgresql://nurse:secret@host/db", "list"}
