@@ -66,13 +66,15 @@ class TestRecordsTool : public QObject
     QString path(const QString &name) const { return dir->filePath(name); }
     QString registerFile() const { return path(QStringLiteral("register.sqlite")); }
 
-    // The tool on the test's register.
-    Run tool(const QStringList &arguments, bool onRegister = true)
+    // The tool on the test's register, with this standard input.
+    Run tool(const QStringList &arguments, bool onRegister = true, const QByteArray &input = {})
     {
         QProcess p;
         p.setWorkingDirectory(dir->path());
         p.start(QStringLiteral(RECORDS_TOOL_PATH),
                 onRegister ? QStringList{QStringLiteral("--register"), registerFile()} + arguments : arguments);
+        p.write(input);
+        p.closeWriteChannel();
         if (!p.waitForFinished(30000)) {
             p.kill();
             p.waitForFinished();
@@ -456,6 +458,127 @@ private slots:
         }
     }
 
+    // Once the register has accounts, a release is signed with a PIN from
+    // standard input or the terminal, never from an option.
+    void signedReleases()
+    {
+        QVector<Cycle> cycles{cycleAt("RG-7", 1, "2024-03-04T08:00:00"), cycleAt("RG-7", 2, "2024-03-05T08:00:00")};
+        cycles[0].samples = holdAt122(25);
+        cycles[1].samples = holdAt122(15); // FAIL
+        enter(cycles);
+        const QStringList pinStdin{"--pin-stdin"};
+        Run run = tool({"operator", "add", "S. Chef", "--initials", "SC", "--pin-stdin"}, true, "473915\n473915\n");
+        QVERIFY2(run.exitCode == 0 && run.out == "Added S. Chef (SC), supervisor.\n", qPrintable(run.out + run.err));
+        run = tool({"operator", "add", "A. Meier", "--initials", "AM", "--pin-stdin"}, true, "826104\n826104\n");
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("A supervisor signs new accounts: --by NAME"), qPrintable(run.err));
+        run = tool({"operator", "add", "A. Meier", "--initials", "AM", "--by", "S. Chef", "--pin-stdin"}, true,
+                   "473915\n826104\n826104\n");
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        run = tool({"operator", "add", "B. Huber", "--initials", "BH", "--by", "S. Chef", "--pin-stdin"}, true,
+                   "473915\n551122\n551123\n");
+        QVERIFY2(run.exitCode == 2 && run.err.contains("The two PINs differ"), qPrintable(run.err));
+
+        struct Case {
+            QStringList arguments;
+            QByteArray input;
+            int exitCode;
+            QString said;
+        };
+        const QVector<Case> cases{
+            {{"release", "1", "--operator", "A. Meier", "--decision", "released"},
+             "",
+             2,
+             "A PIN is needed: run the command at a terminal, or give --pin-stdin"},
+            {{"release", "1", "--operator", "A. Meier", "--decision", "released", "--pin-stdin"},
+             "9999\n",
+             2,
+             "Wrong PIN for A. Meier: 4 more attempts"},
+            {{"release", "2", "--operator", "A. Meier", "--decision", "released", "--comment", "BI negative",
+              "--pin-stdin"},
+             "826104\n",
+             2,
+             "only a supervisor releases its load"},
+            {{"release", "2", "--operator", "S. Chef", "--decision", "released", "--comment", "BI negative",
+              "--pin-stdin"},
+             "473915\n",
+             0,
+             "Released by S. Chef."},
+            {{"release", "1", "--operator", "a. meier", "--decision", "released", "--pin-stdin"},
+             "826104\n",
+             0,
+             "Released by A. Meier."},
+            {{"release", "1", "--operator", "A. Meier", "--decision", "recalled", "--pin-stdin"},
+             "826104\n",
+             0,
+             "Recalled by A. Meier."},
+            {{"operator", "change", "A. Meier", "--deactivate", "--by", "S. Chef", "--pin-stdin"},
+             "473915\n",
+             0,
+             "Changed A. Meier (AM), operator, deactivated."},
+            {{"operators"}, "", 0, "A. Meier  AM        operator    deactivated"},
+        };
+        for (const Case &c : cases) {
+            run = tool(c.arguments, true, c.input);
+            QVERIFY2(run.exitCode == c.exitCode && (run.out + run.err).contains(c.said),
+                     qPrintable(c.arguments.join(' ') + ": " + run.out + run.err));
+        }
+        // Neither the register file nor its journal holds a PIN.
+        const QByteArray stored = read(registerFile()) + read(registerFile() + "-wal");
+        for (const char *pin : {"473915", "826104"})
+            QVERIFY2(!stored.contains(pin), pin);
+    }
+
+    // From labels to a recall, as a clinic without the station's window
+    // would go: each step's output and what the register refuses.
+    void packsFromLabelsToRecall()
+    {
+        const QString yesterday = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
+        QVector<Cycle> cycles{cycleAt("RG-7", 216, yesterday + "T08:00:00"), cycleAt("RG-7", 217, yesterday + "T10:00:00")};
+        for (Cycle &c : cycles)
+            c.samples = holdAt122(25);
+        enter(cycles);
+        QCOMPARE(tool({"release", "1", "--operator", "A. Meier", "--decision", "released"}).exitCode, 0);
+        struct Case {
+            QStringList arguments;
+            int exitCode;
+            QString said;
+        };
+        const QString csv = path("recall.csv");
+        const QVector<Case> cases{
+            {{"labels", "2", "--packs", "2", "--type", "Tray", "--pdf", path("no.pdf")},
+             2,
+             "Labels are printed only for a cycle whose load is released."},
+            {{"labels", "1", "--packs", "6", "--type", "Tray", "--format", "a4-65", "--first", "60", "--pdf",
+              path("labels.pdf")},
+             0,
+             "6 labels, RG7-0216-01 to RG7-0216-06, are in"},
+            {{"labels", "1", "--packs", "1", "--type", "Tray", "--format", "a5", "--pdf", path("labels.pdf")},
+             2,
+             "There is no label format \"a5\"."},
+            {{"use", "RG7-0216-03", "--reference", "K-2291", "--operator", "A. Meier"}, 0, "Entered the use of RG7-0216-03 by A. Meier."},
+            {{"use", "rg7-0216-03", "--reference", "K-3", "--operator", "A. Meier"}, 2, "was used already. Say in the comment"},
+            {{"use", "RG7-0216-99", "--reference", "K-3", "--operator", "A. Meier", "--comment", "label torn"},
+             0,
+             "despite: The register knows no pack of this code."},
+            {{"release", "1", "--operator", "A. Meier", "--decision", "recalled", "--bi", "positive"}, 0, "Recalled by A. Meier."},
+            {{"use", "RG7-0216-04", "--reference", "K-4", "--operator", "A. Meier", "--comment", "urgent"}, 2, "is recalled"},
+            {{"recall", "1", "--pdf", path("recall.pdf"), "--csv", csv}, 0, "1 packs used, 5 to be taken from the shelves."},
+            {{"recall", "1", "--pdf", path("recall.pdf"), "extra"}, 2, "Too many arguments"},
+            {{"expiring", "--days", "200"}, 0, "RG7-0216-06  Tray  "},
+        };
+        for (const Case &c : cases) {
+            const Run run = tool(c.arguments);
+            QVERIFY2(run.exitCode == c.exitCode && (run.out + run.err).contains(c.said),
+                     qPrintable(c.arguments.join(' ') + ": " + run.out + run.err));
+        }
+        QVERIFY(RegisterTestData::pdfText(path("recall.pdf")).contains("K-2291"));
+        QVERIFY(read(csv).contains(",K-2291,A. Meier\r\n"));
+        // The reference stays out of everything else.
+        QVERIFY(!RegisterTestData::pdfText(path("labels.pdf")).contains("K-2291"));
+        QVERIFY(!tool({"list", "--csv"}).out.contains("K-2291"));
+    }
+
     void usageAndErrors_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -470,7 +593,7 @@ private slots:
                                                << "The report no/such/folder/r.pdf cannot be written";
         QTest::newRow("release, unknown decision")
             << QStringList{"release", "1", "--operator", "A. Meier", "--decision", "ok"}
-            << "--decision \"ok\" is none of released|rejected|quarantined";
+            << "--decision \"ok\" is none of released|rejected|quarantined|recalled";
         QTest::newRow("no register") << QStringList{"--register", "typo.sqlite", "verify"}
                                      << "There is no register typo.sqlite.";
         QTest::newRow("a password in the URI") << QStringList{"--register", "postgresql://nurse:secret@host/db", "list"}
